@@ -1,0 +1,4 @@
+Celestrak.SQF
+Doppler.SQF
+Prior.SQF
+Squint.SQF

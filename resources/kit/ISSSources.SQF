@@ -1,0 +1,12 @@
+Kepler\nasa.all
+
+
+
+
+
+
+
+
+
+
+

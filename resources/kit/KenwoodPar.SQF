@@ -1,0 +1,4 @@
+Others
+9600
+0
+TraceOff
